@@ -39,7 +39,16 @@ QString iniCheckBoxText(bool checked);
 // are written all the same.
 bool writeConfirmedSettings(const ConfirmedSettings& settings);
 
-// The text of the status bar's source panel for a register location.
+// The text of the status bar's source panel for a register location, as written.
 QString sourcePanelText(const QString& dbLocation);
+
+// Whether a register location on a server holds a password, in its user part
+// (postgresql://user:secret@host/db) or as a password parameter (?password=secret). The
+// options file would keep it readable, so such a location is not stored.
+bool serverLocationHoldsPassword(const QString& location);
+
+// The file where the database client looks for the password of a server register:
+// ~/.pgpass, or %APPDATA%\postgresql\pgpass.conf on Windows.
+QString serverPasswordFileName();
 
 } // namespace kartella

@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -439,30 +441,43 @@ private Q_SLOTS:
         QVERIFY(prompter.prompts().isEmpty());
     }
 
-    // A register that can't be opened at start: the message, then the settings dialog
-    // modally; a correct type and file, OK, and the tree is there without a restart.
+    // A register that can't be opened at start, a broken file or a server that can't be
+    // reached: the message, then the settings dialog modally, showing the location as
+    // written; a correct type and file, OK, and the tree is there without a restart.
+    void brokenRegisterAtStartRecovers_data()
+    {
+        QTest::addColumn<QString>("location"); // empty: a file that is no register
+        QTest::newRow("broken file") << QString();
+        QTest::newRow("unreachable server") << "postgresql://nobody@127.0.0.1:1/none";
+    }
+
     void brokenRegisterAtStartRecovers()
     {
+        QFETCH(QString, location);
         TestRegister reg;
         ScriptedPrompter prompter;
         reg.insert("tbl_Document_Categories", {{"DokKategorija", "Alpha"}});
         setRegValue("Provider", "Bogus");
-        const QString broken = reg.dir() + "/Broken.mdb";
-        QFile junk(broken);
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a register");
-        junk.close();
-        setRegValue("DbLocation", broken);
+        if (location.isEmpty()) {
+            location = reg.dir() + "/Broken.mdb";
+            QFile junk(location);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("not a register");
+            junk.close();
+        }
+        setRegValue("DbLocation", location);
         prompter.answer(MsgBoxResult::Ok);
         prompter.answerFile(reg.path());
         bool wasModal = false;
         int shownType = 0;
+        QString shownLocation;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             wasModal = true;
             auto* type = dialog->findChild<QComboBox*>("cboDbType");
             shownType = type->currentIndex();
+            shownLocation = dialog->findChild<QLineEdit*>("txtDbLocation")->text();
             type->setFocus();
             QTest::keyClick(type, Qt::Key_Down);
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnDbName"), Qt::LeftButton);
@@ -473,6 +488,7 @@ private Q_SLOTS:
         window.load();
         QVERIFY(wasModal);
         QCOMPARE(shownType, -1);
+        QCOMPARE(shownLocation, location);
         QCOMPARE(prompter.prompts().size(), 1);
         QCOMPARE(prompter.prompts().first().title, "Connection to database error:");
         QTRY_COMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
@@ -481,6 +497,132 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel*>("pnSource")->text(), "Source : " + reg.path() + "   ");
         QCOMPARE(prompter.prompts().size(), 1);
         QVERIFY(prompter.allAnswered());
+    }
+
+    // A change to a server that can't be reached: the source panel shows the location as
+    // typed, the rebuilt tree fails with the connection message and the settings open
+    // again modally, with no busy pointer over either.
+    void unreachableServerAfterAChange()
+    {
+        TestRegister reg;
+        ScriptedPrompter prompter;
+        reg.insert("tbl_Document_Categories", {{"DokKategorija", "Alpha"}});
+        MainWindow window;
+        window.show();
+        window.load();
+        QCOMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
+
+        window.action("mnuOptions")->trigger();
+        auto* dialog = window.findChild<SettingsDialog*>("frmSettings");
+        QVERIFY(dialog);
+        auto* box = dialog->findChild<QLineEdit*>("txtDbLocation");
+        const QString server = "postgresql://nobody@127.0.0.1:1/none";
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, server);
+        prompter.answer(MsgBoxResult::Ok);
+        bool reopened = false;
+        bool busy = true;
+        QString shownAgain;
+        // The settings come back modally from inside the refresh: answered from a timer.
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* again = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+            if (!again)
+                return;
+            watch.stop();
+            reopened = true;
+            busy = QGuiApplication::overrideCursor() != nullptr;
+            shownAgain = again->findChild<QLineEdit*>("txtDbLocation")->text();
+            QTest::mouseClick(again->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+        });
+        watch.start();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(reopened);
+        QVERIFY(!busy);
+        QCOMPARE(shownAgain, server);
+        QCOMPARE(getRegValue("DbLocation"), server);
+        QCOMPARE(window.findChild<QLabel*>("pnSource")->text(), "Source : " + server + "   ");
+        QCOMPARE(prompter.prompts().size(), 1);
+        QCOMPARE(prompter.prompts().first().title, "Connection to database error:");
+        QVERIFY(prompter.prompts().first().text.startsWith("Error: -2147467259 "));
+        QCOMPARE(window.tree()->nodeCount(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A register on a server is typed into the location box and stored as typed, with no
+    // file chosen or looked for; one that holds a password is refused, since the options
+    // file would keep it, and nothing is stored until it is written without one.
+    void typedServerLocation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("user, host, port") << "postgresql://kartella@db.example.org:5432/register" << false;
+        QTest::newRow("host and port alone") << "postgresql://db.example.org:5432/register" << false;
+        QTest::newRow("postgres://, no port") << "postgres://anna@10.0.0.7/kartella" << false;
+        QTest::newRow("IPv6 and parameters")
+            << "postgresql://kartella@[::1]:5433/reg?sslmode=require&connect_timeout=5" << false;
+        QTest::newRow("empty password") << "postgresql://anna:@host/db" << false;
+        QTest::newRow("blanks kept") << " postgresql://anna@host/db " << false;
+        QTest::newRow("password") << "postgresql://anna:secret@host/db" << true;
+        QTest::newRow("password of one letter") << "postgresql://anna:s@host:5432/db" << true;
+        QTest::newRow("password holding @") << "POSTGRES://anna:p@ss@host/db" << true;
+        QTest::newRow("password parameter")
+            << "postgresql://anna@host/db?sslmode=require&password=secret" << true;
+    }
+
+    void typedServerLocation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        TestRegister reg;
+        ScriptedPrompter prompter;
+        Settings s;
+        auto* tabs = s.control<QTabWidget>("SSTab1");
+        tabs->setCurrentIndex(3);
+        const auto* hint = s.control<QLabel>("lblServerLocation");
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains("postgresql://user@host:port/database"));
+        QVERIFY(hint->text().contains("PGPASSWORD"));
+        QSignalSpy announced(&s.dialog, &SettingsDialog::databaseLocationChanged);
+        const QString before = getRegValue("DbLocation");
+        s.type("txtDbLocation", typed);
+        if (refused) {
+            prompter.answer(MsgBoxResult::Ok);
+            // OK from another tab: the refusal shows the location again.
+            QTest::keyClick(s.control("txtDbLocation"), Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(tabs->currentIndex(), 4);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(prompter.fileRequests.isEmpty());
+        if (!refused) {
+            QVERIFY(!s.dialog.isVisible());
+            QCOMPARE(getRegValue("DbLocation"), typed);
+            QCOMPARE(announced.count(), 1);
+            QVERIFY(prompter.prompts().isEmpty());
+            return;
+        }
+        QVERIFY(s.dialog.isVisible());
+        QCOMPARE(getRegValue("DbLocation"), before);
+        QCOMPARE(announced.count(), 0);
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto refusal = prompter.prompts().first();
+        QCOMPARE(refusal.title, "Application Settings");
+        QCOMPARE(refusal.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation);
+        QVERIFY(refusal.text.contains("password"));
+        QVERIFY(refusal.text.contains("~/.pgpass"));
+        QVERIFY(refusal.text.contains("PGPASSWORD"));
+        QCOMPARE(tabs->currentIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), s.control("txtDbLocation"));
+        // Written without the password, the location goes in.
+        const QString withoutPassword = "postgresql://anna@host/db";
+        s.type("txtDbLocation", withoutPassword);
+        QTest::keyClick(s.control("txtDbLocation"), Qt::Key_Return);
+        QVERIFY(!s.dialog.isVisible());
+        QCOMPARE(getRegValue("DbLocation"), withoutPassword);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(prompter.prompts().size(), 1);
     }
 
     void versionLine_data()
