@@ -36,16 +36,23 @@ QString iniCheckBoxText(bool checked);
 // FilterByDateOn, Network, Company, Name, Address, City, Country, State, Postal_Code), then
 // Provider (only for list index 0 or 1), Filter, Network and DbLocation. Values go out
 // exactly as given. Returns false when the ini file could not be written; the options
-// are written all the same.
+// are then left as they were, so that a new register is never half taken.
 bool writeConfirmedSettings(const ConfirmedSettings& settings);
 
-// The text of the status bar's source panel for a register location, as written.
+// The text of the status bar's source panel for a register location, as written but for
+// a password.
 QString sourcePanelText(const QString& dbLocation);
 
-// Whether a register location on a server holds a password, in its user part
-// (postgresql://user:secret@host/db) or as a password parameter (?password=secret). The
-// options file would keep it readable, so such a location is not stored.
-bool serverLocationHoldsPassword(const QString& location);
+// Whether a register location holds a password, whatever its form: in a URL's user part
+// (postgresql://user:secret@host/db), as a URL parameter (?password=secret, the name
+// percent-encoded or not) or as a keyword of the database client (host=h password=secret).
+// The options file would keep it readable, so such a location is not stored.
+bool locationHoldsPassword(const QString& location);
+
+// text with every password in it left out, in the forms locationHoldsPassword knows:
+// "user:secret@" becomes "user@", "password=secret" goes with its value. For any message
+// or panel that shows a location or an error about one.
+QString withoutPasswords(const QString& text);
 
 // The file where the database client looks for the password of a server register:
 // ~/.pgpass, or %APPDATA%\postgresql\pgpass.conf on Windows.

@@ -1,106 +1,26 @@
-#include "dialogs/AboutDialog.h"
 #include "dialogs/SettingsDialog.h"
+#include "dialogs/SettingsFixture.h"
 #include "dialogs/SettingsStore.h"
-#include "dialogs/SystemInfo.h"
-#include "explorer/MainWindow.h"
-#include "explorer/NavigationTree.h"
 #include "harness/ScriptedPrompter.h"
 #include "harness/TestRegister.h"
 #include "options/OptionStore.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace kartella;
 using namespace kartella::test;
 
-namespace {
-
-QString escapeQuestion()
-{
-    return QStringLiteral(
-        "You have settings changes that have not applied.\r\n\r\nDo you want to apply these now?");
-}
-
-// The keys of the ini file in the order its lines stand.
-QStringList iniKeyOrder()
-{
-    QFile file(iniFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList keys;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.contains(u'=') && !line.startsWith(u'['))
-            keys.append(line.left(line.indexOf(u'=')));
-    }
-    return keys;
-}
-
-// The settings dialog as the user sees it, shown so that focus and keys work.
-struct Settings
-{
-    SettingsDialog dialog;
-
-    Settings()
-    {
-        dialog.show();
-        dialog.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dialog))
-            qWarning("The dialog didn't become active");
-    }
-
-    template<class T = QWidget>
-    T* control(const QString& name)
-    {
-        return dialog.findChild<T*>(name);
-    }
-    void type(const QString& box, const QString& text)
-    {
-        auto* edit = control<QLineEdit>(box);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    // Presses a button, check box or option button with the space bar.
-    void press(const QString& button)
-    {
-        auto* widget = control(button);
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Space);
-    }
-    void escape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
-    QString sample() { return control<QLineEdit>(QStringLiteral("txtSample"))->text(); }
-};
-
-QStringList categoryNodeTexts(MainWindow& window)
-{
-    QStringList texts;
-    for (int index = 1; index <= window.tree()->nodeCount(); ++index) {
-        const QTreeWidgetItem* node = window.tree()->nodeByIndex(index);
-        if (node && NavigationTree::nodeKey(node).startsWith(u'a'))
-            texts.append(node->text(0));
-    }
-    return texts;
-}
-
-} // namespace
-
-class DialogsTest : public QObject
+class SettingsDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -311,6 +231,51 @@ private Q_SLOTS:
         QCOMPARE(getIniValue("AllDocs"), "C:\\Docs\\");
     }
 
+    // A settings file that can't be written: the message says so, and the dialog stays with
+    // what was typed and stores none of it, so that OK can be pressed again once mended.
+    void unwritableSettingsFileKeepsTheDialog()
+    {
+        TestRegister reg;
+        ScriptedPrompter prompter;
+        // A folder in the settings file's place: no file can be written there.
+        QVERIFY(QDir().mkpath(iniFilePath()));
+        Settings s;
+        QSignalSpy announced(&s.dialog, &SettingsDialog::databaseLocationChanged);
+        const QString other = reg.dir() + "/Other.mdb";
+        s.type("city", "Kaunas");
+        s.press("FilterByDate");
+        s.type("txtDbLocation", other);
+        prompter.answer(MsgBoxResult::Ok);
+        s.press("btnOk");
+
+        QVERIFY(s.dialog.isVisible());
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto message = prompter.prompts().first();
+        QVERIFY2(message.text.startsWith("Unable to write the settings file " + iniFilePath()),
+            qPrintable(message.text));
+        QVERIFY(message.text.contains("press OK again"));
+        QCOMPARE(message.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation);
+        QCOMPARE(s.control<QLineEdit>("city")->text(), "Kaunas");
+        QVERIFY(s.control<QCheckBox>("FilterByDate")->isChecked());
+        QCOMPARE(s.control<QLineEdit>("txtDbLocation")->text(), other);
+        QVERIFY(s.dialog.settingsChanged());
+        // The register stays the one in use, and the main window hears of no change.
+        QCOMPARE(getRegValue("DbLocation"), reg.path());
+        QCOMPARE(getRegValue("Filter"), "0");
+        QCOMPARE(announced.count(), 0);
+
+        // Mended: the same OK stores it all and closes.
+        QVERIFY(QDir(iniFilePath()).removeRecursively());
+        s.press("btnOk");
+        QVERIFY(!s.dialog.isVisible());
+        QCOMPARE(getIniValue("City"), "Kaunas");
+        QCOMPARE(getIniValue("FilterByDateOn"), " 1");
+        QCOMPARE(getRegValue("DbLocation"), other);
+        QCOMPARE(getRegValue("Filter"), "1");
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(prompter.prompts().size(), 1);
+    }
+
     // The folder chooser: Cancel leaves the box; a folder goes into it as a change.
     void defaultFolderFromChooser()
     {
@@ -384,176 +349,9 @@ private Q_SLOTS:
         QVERIFY(prompter.prompts().isEmpty());
     }
 
-    // The tree rebuilds after OK on a new register location, and only then.
-    void newLocationRebuildsTheTree_data()
-    {
-        QTest::addColumn<bool>("newLocation");
-        QTest::newRow("new provider alone") << false;
-        QTest::newRow("new location") << true;
-    }
-
-    void newLocationRebuildsTheTree()
-    {
-        QFETCH(bool, newLocation);
-        TestRegister reg;
-        ScriptedPrompter prompter;
-        reg.insert("tbl_Document_Categories", {{"DokKategorija", "Alpha"}});
-        MainWindow window;
-        window.show();
-        window.load();
-        QCOMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
-        // The other register: this one with a second category.
-        reg.insert("tbl_Document_Categories", {{"DokKategorija", "Gamma"}});
-        const QString other = reg.dir() + "/Other.mdb";
-        QVERIFY(QFile::copy(reg.path(), other));
-        reg.exec("DELETE FROM tbl_Document_Categories WHERE DokKategorija = 'Gamma'");
-
-        window.action("mnuOptions")->trigger();
-        auto* dialog = window.findChild<SettingsDialog*>("frmSettings");
-        QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->isModal());
-        if (newLocation) {
-            prompter.answerFile(other);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("btnDbName"), Qt::LeftButton);
-            QCOMPARE(prompter.fileRequests.first().title, "Select the Database File");
-            QCOMPARE(prompter.fileRequests.first().filterLabel, "Access databases (*.mdb)");
-            QCOMPARE(prompter.fileRequests.first().pattern, "*.mdb");
-            QCOMPARE(prompter.fileRequests.first().startFolder, QString());
-        } else {
-            dialog->findChild<QComboBox*>("cboDbType")->setFocus();
-            QTest::keyClick(dialog->findChild<QComboBox*>("cboDbType"), Qt::Key_Down);
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
-        QTRY_VERIFY(!window.findChild<SettingsDialog*>("frmSettings"));
-        QTest::qWait(50);
-        const QString source = window.findChild<QLabel*>("pnSource")->text();
-        if (newLocation) {
-            QCOMPARE(getRegValue("DbLocation"), other);
-            QCOMPARE(source, "Source : " + other + "   ");
-            QCOMPARE(categoryNodeTexts(window), QStringList({"Alpha", "Gamma"}));
-        } else {
-            QCOMPARE(getRegValue("DbLocation"), reg.path());
-            QCOMPARE(getRegValue("Provider"), "Microsoft.Jet.OLEDB.3.51");
-            QCOMPARE(source, "Source : " + reg.path() + "   ");
-            QCOMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
-        }
-        QVERIFY(prompter.prompts().isEmpty());
-    }
-
-    // A register that can't be opened at start, a broken file or a server that can't be
-    // reached: the message, then the settings dialog modally, showing the location as
-    // written; a correct type and file, OK, and the tree is there without a restart.
-    void brokenRegisterAtStartRecovers_data()
-    {
-        QTest::addColumn<QString>("location"); // empty: a file that is no register
-        QTest::newRow("broken file") << QString();
-        QTest::newRow("unreachable server") << "postgresql://nobody@127.0.0.1:1/none";
-    }
-
-    void brokenRegisterAtStartRecovers()
-    {
-        QFETCH(QString, location);
-        TestRegister reg;
-        ScriptedPrompter prompter;
-        reg.insert("tbl_Document_Categories", {{"DokKategorija", "Alpha"}});
-        setRegValue("Provider", "Bogus");
-        if (location.isEmpty()) {
-            location = reg.dir() + "/Broken.mdb";
-            QFile junk(location);
-            QVERIFY(junk.open(QIODevice::WriteOnly));
-            junk.write("not a register");
-            junk.close();
-        }
-        setRegValue("DbLocation", location);
-        prompter.answer(MsgBoxResult::Ok);
-        prompter.answerFile(reg.path());
-        bool wasModal = false;
-        int shownType = 0;
-        QString shownLocation;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            wasModal = true;
-            auto* type = dialog->findChild<QComboBox*>("cboDbType");
-            shownType = type->currentIndex();
-            shownLocation = dialog->findChild<QLineEdit*>("txtDbLocation")->text();
-            type->setFocus();
-            QTest::keyClick(type, Qt::Key_Down);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("btnDbName"), Qt::LeftButton);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
-        });
-        MainWindow window;
-        window.show();
-        window.load();
-        QVERIFY(wasModal);
-        QCOMPARE(shownType, -1);
-        QCOMPARE(shownLocation, location);
-        QCOMPARE(prompter.prompts().size(), 1);
-        QCOMPARE(prompter.prompts().first().title, "Connection to database error:");
-        QTRY_COMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
-        QCOMPARE(getRegValue("Provider"), "Microsoft.Jet.OLEDB.4.0");
-        QCOMPARE(getRegValue("DbLocation"), reg.path());
-        QCOMPARE(window.findChild<QLabel*>("pnSource")->text(), "Source : " + reg.path() + "   ");
-        QCOMPARE(prompter.prompts().size(), 1);
-        QVERIFY(prompter.allAnswered());
-    }
-
-    // A change to a server that can't be reached: the source panel shows the location as
-    // typed, the rebuilt tree fails with the connection message and the settings open
-    // again modally, with no busy pointer over either.
-    void unreachableServerAfterAChange()
-    {
-        TestRegister reg;
-        ScriptedPrompter prompter;
-        reg.insert("tbl_Document_Categories", {{"DokKategorija", "Alpha"}});
-        MainWindow window;
-        window.show();
-        window.load();
-        QCOMPARE(categoryNodeTexts(window), QStringList({"Alpha"}));
-
-        window.action("mnuOptions")->trigger();
-        auto* dialog = window.findChild<SettingsDialog*>("frmSettings");
-        QVERIFY(dialog);
-        auto* box = dialog->findChild<QLineEdit*>("txtDbLocation");
-        const QString server = "postgresql://nobody@127.0.0.1:1/none";
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, server);
-        prompter.answer(MsgBoxResult::Ok);
-        bool reopened = false;
-        bool busy = true;
-        QString shownAgain;
-        // The settings come back modally from inside the refresh: answered from a timer.
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            auto* again = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-            if (!again)
-                return;
-            watch.stop();
-            reopened = true;
-            busy = QGuiApplication::overrideCursor() != nullptr;
-            shownAgain = again->findChild<QLineEdit*>("txtDbLocation")->text();
-            QTest::mouseClick(again->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
-        });
-        watch.start();
-        QTest::keyClick(box, Qt::Key_Return);
-        QTRY_VERIFY(reopened);
-        QVERIFY(!busy);
-        QCOMPARE(shownAgain, server);
-        QCOMPARE(getRegValue("DbLocation"), server);
-        QCOMPARE(window.findChild<QLabel*>("pnSource")->text(), "Source : " + server + "   ");
-        QCOMPARE(prompter.prompts().size(), 1);
-        QCOMPARE(prompter.prompts().first().title, "Connection to database error:");
-        QVERIFY(prompter.prompts().first().text.startsWith("Error: -2147467259 "));
-        QCOMPARE(window.tree()->nodeCount(), 0);
-        QVERIFY(!QGuiApplication::overrideCursor());
-    }
-
     // A register on a server is typed into the location box and stored as typed, with no
-    // file chosen or looked for; one that holds a password is refused, since the options
-    // file would keep it, and nothing is stored until it is written without one.
+    // file chosen or looked for; one that holds a password, in any form, is refused, since
+    // the options file would keep it, and nothing is stored until it is written without one.
     void typedServerLocation_data()
     {
         QTest::addColumn<QString>("typed");
@@ -570,6 +368,11 @@ private Q_SLOTS:
         QTest::newRow("password holding @") << "POSTGRES://anna:p@ss@host/db" << true;
         QTest::newRow("password parameter")
             << "postgresql://anna@host/db?sslmode=require&password=secret" << true;
+        QTest::newRow("password parameter, name encoded")
+            << "postgresql://anna@host/db?pass%77ord=secret" << true;
+        QTest::newRow("client keywords")
+            << "host=db.example.org user=anna password=secret dbname=register" << true;
+        QTest::newRow("client keywords, quoted") << "dbname=register password = 'se cret'" << true;
     }
 
     void typedServerLocation()
@@ -625,89 +428,39 @@ private Q_SLOTS:
         QCOMPARE(prompter.prompts().size(), 1);
     }
 
-    void versionLine_data()
+    // Whatever the form of a password in a location, a message or panel shows the text
+    // without it.
+    void passwordsAreLeftOut_data()
     {
-        QTest::addColumn<int>("major");
-        QTest::addColumn<int>("minor");
-        QTest::addColumn<int>("revision");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("revision 0") << 1 << 2 << 0 << "Version 1.2.0";
-        QTest::newRow("all 0") << 0 << 0 << 0 << "Version 0.0.0";
-        QTest::newRow("two digits") << 10 << 0 << 12 << "Version 10.0.12";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("URL") << "cannot reach postgresql://anna:secret@host/db now"
+                             << "cannot reach postgresql://anna@host/db now";
+        QTest::newRow("URL, password holding @") << "POSTGRES://anna:p@ss@host:5432/db"
+                                                 << "POSTGRES://anna@host:5432/db";
+        QTest::newRow("URL parameter") << "postgresql://anna@host/db?sslmode=require&password=secret"
+                                       << "postgresql://anna@host/db?sslmode=require&";
+        QTest::newRow("URL parameter, name encoded") << "postgresql://anna@host/db?pass%77ord=secret&a=b"
+                                                     << "postgresql://anna@host/db?&a=b";
+        QTest::newRow("client keywords") << "unable to open 'host=h user=anna password=secret dbname=d'"
+                                         << "unable to open 'host=h user=anna dbname=d'";
+        QTest::newRow("client keywords, quoted, blanks around =") << "host=h PASSWORD = 'se cret' dbname=d"
+                                                                  << "host=h dbname=d";
+        QTest::newRow("no password") << "postgresql://anna@host:5432/db?passfile=/home/anna/.pgpass"
+                                     << "postgresql://anna@host:5432/db?passfile=/home/anna/.pgpass";
+        QTest::newRow("a file") << "/home/anna/password=1/Kartella.mdb"
+                                << "/home/anna/password=1/Kartella.mdb";
     }
 
-    void versionLine()
+    void passwordsAreLeftOut()
     {
-        QFETCH(int, major);
-        QFETCH(int, minor);
-        QFETCH(int, revision);
-        QFETCH(QString, line);
-        QCOMPARE(kartella::versionLine(major, minor, revision), line);
-    }
-
-    void aboutBox()
-    {
-        ScriptedPrompter prompter;
-        AboutDialog about;
-        about.show();
-        QCOMPARE(about.windowTitle(), "About Kartella");
-        QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), "Kartella");
-        QVERIFY(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$")
-                    .match(about.findChild<QLabel*>("lblVersion")->text())
-                    .hasMatch());
-        QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), programVersionLine());
-        QCOMPARE(about.findChild<QLabel*>("lblDescription")->text(),
-            "The Documents Management Application for single users and small workgroups.");
-        prompter.answer(MsgBoxResult::Ok);
-        auto* sysInfo = about.findChild<QPushButton*>("cmdSysInfo");
-        sysInfo->setFocus();
-        QTest::keyClick(sysInfo, Qt::Key_Space);
-        QCOMPARE(prompter.prompts().size(), 1);
-        QCOMPARE(prompter.prompts().first().text, "System Information Is Unavailable At This Time");
-        QCOMPARE(prompter.prompts().first().style, MsgBoxStyle::OkOnly);
-        QCOMPARE(prompter.prompts().first().title, "Kartella");
-        QVERIFY(about.isVisible());
-        QTest::keyClick(&about, Qt::Key_Return);
-        QVERIFY(!about.isVisible());
-    }
-
-    // Where the tool is found: the first key names it; the second names its folder, and
-    // counts only when the file is there.
-    void systemInfoTool_data()
-    {
-        QTest::addColumn<bool>("firstKey");
-        QTest::addColumn<bool>("secondKey");
-        QTest::addColumn<bool>("fileThere");
-        QTest::addColumn<QString>("found"); // "path", "folder", or empty
-        QTest::newRow("neither key") << false << false << false << "";
-        QTest::newRow("first key") << true << false << false << "path";
-        QTest::newRow("both keys") << true << true << true << "path";
-        QTest::newRow("second key, tool there") << false << true << true << "folder";
-        QTest::newRow("second key, tool gone") << false << true << false << "";
-    }
-
-    void systemInfoTool()
-    {
-        QFETCH(bool, firstKey);
-        QFETCH(bool, secondKey);
-        QFETCH(bool, fileThere);
-        QFETCH(QString, found);
-        QTemporaryDir folder;
-        const QString tool = folder.filePath("MSINFO32.EXE");
-        if (fileThere)
-            QFile(tool).open(QIODevice::WriteOnly);
-        const QString direct = "/opt/tools/msinfo32";
-        const auto reader = [&](const QString& key, const QString& name) -> std::optional<QString> {
-            if (firstKey && key == "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO" && name == "PATH")
-                return direct;
-            if (secondKey && key == "SOFTWARE\\Microsoft\\Shared Tools Location" && name == "MSINFO")
-                return folder.path();
-            return std::nullopt;
-        };
-        const QString expected = found == "path" ? direct : found == "folder" ? tool : QString();
-        QCOMPARE(findSystemInfoTool(reader), expected);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(withoutPasswords(text), shown);
+        QCOMPARE(locationHoldsPassword(text), text != shown);
+        QVERIFY(!locationHoldsPassword(shown));
     }
 };
 
-QTEST_MAIN(DialogsTest)
-#include "tst_dialogs.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "tst_settings_dialog.moc"

@@ -1,0 +1,332 @@
+#include "dialogs/SettingsStore.h"
+#include "explorer/ListModel.h"
+#include "explorer/MainWindow.h"
+#include "explorer/NavigationTree.h"
+#include "harness/ScriptedPrompter.h"
+#include "harness/ServerDatabase.h"
+#include "harness/TestRegister.h"
+#include "options/OptionStore.h"
+#include "store/DefaultRegister.h"
+#include "support/SelectionState.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kartella;
+using namespace kartella::test;
+
+namespace {
+
+// Answers as the scripted prompter, and notes each message shown under the busy pointer.
+class CursorWatch final : public Prompter
+{
+public:
+    explicit CursorWatch(ScriptedPrompter& answers)
+        : m_answers(answers)
+    {
+        Prompter::setInstance(this);
+    }
+    ~CursorWatch() override { Prompter::setInstance(&m_answers); }
+    CursorWatch(const CursorWatch&) = delete;
+    CursorWatch& operator=(const CursorWatch&) = delete;
+
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        if (QGuiApplication::overrideCursor())
+            ++busyMessages;
+        return m_answers.msgBox(prompt, style, title);
+    }
+    QString openFile(const OpenFileRequest& request) override { return m_answers.openFile(request); }
+    QString chooseFolder(const QString& prompt) override { return m_answers.chooseFolder(prompt); }
+
+    int busyMessages = 0;
+
+private:
+    ScriptedPrompter& m_answers;
+};
+
+// The names in a folder, its subfolders' included.
+QStringList folderContents(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    found.sort();
+    return found;
+}
+} // namespace
+
+class StartTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { selection() = SelectionState(); }
+
+    void missingRegisterIsReportedOnce()
+    {
+        TestRegister reg;
+        setRegValue("DbLocation", reg.dir() + "/nowhere/Kartella.mdb");
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        int settingsOpened = 0;
+        w.openSettings = [&settingsOpened] { ++settingsOpened; };
+        w.show();
+        w.load();
+        QCOMPARE(settingsOpened, 1);
+        // The missing file gives way to the default, which isn't there either.
+        QCOMPARE(getRegValue("DbLocation"), MainWindow::defaultDbLocation());
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto prompt = prompter.prompts().first();
+        QCOMPARE(prompt.title, QString("Connection to database error:"));
+        QCOMPARE(prompt.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Critical);
+        QVERIFY(prompt.text.startsWith("Error: -2147467259 "));
+        QVERIFY(prompt.text.contains(MainWindow::defaultDbLocation()));
+        QVERIFY(prompt.text.endsWith("\rSelect correct database type and file, please!"));
+        QCOMPARE(w.documentModel()->itemCount(), 0);
+        QCOMPARE(w.tree()->nodeCount(), 0);
+    }
+
+    // An installed program (its folder not writable) keeps its register in the user's data
+    // folder and offers to create it at the first start.
+    void installedProgramOffersItsDefaultRegister_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("Yes creates and opens it") << true;
+        QTest::newRow("No gives the connection message") << false;
+    }
+
+    void installedProgramOffersItsDefaultRegister()
+    {
+        QFETCH(bool, create);
+        TestRegister reg; // the options of a register, whose location is then lost
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        setProgramFolderWritableCheck([] { return false; });
+        const auto restore = qScopeGuard([] {
+            setProgramFolderWritableCheck(nullptr);
+            qunsetenv("XDG_DATA_HOME");
+        });
+        QCOMPARE(
+            defaultRegisterPath("/opt/k/bin", true), QDir::toNativeSeparators("/opt/k/bin/Kartella.mdb"));
+        const QString expected = QDir::toNativeSeparators(data.path() + "/Kartella/Kartella.mdb");
+        QCOMPARE(MainWindow::defaultDbLocation(), expected);
+
+        setRegValue("DbLocation", data.filePath("nowhere/Kartella.mdb"));
+        ScriptedPrompter prompter;
+        prompter.answer(create ? MsgBoxResult::Yes : MsgBoxResult::No);
+        if (!create)
+            prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        int settingsOpened = 0;
+        w.openSettings = [&settingsOpened] { ++settingsOpened; };
+        w.show();
+        w.load();
+        QCOMPARE(getRegValue("DbLocation"), expected);
+        const auto question = prompter.prompts().first();
+        QCOMPARE(question.style, MsgBoxStyle::YesNo + MsgBoxStyle::Question);
+        QVERIFY(question.text.contains(expected));
+        QCOMPARE(QFileInfo::exists(expected), create);
+        QCOMPARE(prompter.prompts().size(), create ? 1 : 2);
+        QCOMPARE(settingsOpened, create ? 0 : 1);
+        QCOMPARE(w.tree()->nodeCount() > 0, create);
+    }
+
+    // A register another program holds locked: the start reports it after a few seconds,
+    // in the connection message, instead of waiting the full time of each statement.
+    void lockedRegisterIsReportedSoon()
+    {
+        const QString sqlite = QStandardPaths::findExecutable("sqlite3");
+        if (sqlite.isEmpty())
+            QSKIP("sqlite3 is not installed: no other program can lock the register");
+        TestRegister reg;
+        setRegValue("DbLocation", reg.path());
+        QProcess locker;
+        locker.start(sqlite, {reg.path()});
+        QVERIFY(locker.waitForStarted());
+        locker.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        QVERIFY(locker.waitForReadyRead(10000));
+        QCOMPARE(locker.readAll().trimmed(), QByteArray("locked"));
+
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        int settingsOffered = 0;
+        w.openSettings = [&] { ++settingsOffered; };
+        QElapsedTimer started;
+        started.start();
+        w.show();
+        w.load();
+        const qint64 waited = started.elapsed();
+        locker.write("ROLLBACK;\n.quit\n");
+        locker.closeWriteChannel();
+        locker.waitForFinished();
+
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto prompt = prompter.prompts().first();
+        QCOMPARE(prompt.title, QString("Connection to database error:"));
+        QVERIFY2(prompt.text.contains("locked"), qPrintable(prompt.text));
+        QCOMPARE(settingsOffered, 1);
+        // The full wait is ten seconds a statement; the start takes a few in all.
+        QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    }
+
+    // A register on a server is opened as the options name it: never replaced by the
+    // default register, never created, never looked for on disk. One that can't be reached
+    // fails as a register file that can't be opened: the connection message, then the
+    // settings, with no busy pointer left over either.
+    void serverLocationIsKeptAtStart_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("installed");
+        const QString refused = "postgresql://nobody@127.0.0.1:1/none";
+        QTest::newRow("postgresql://") << refused << false;
+        QTest::newRow("installed program") << refused << true;
+        QTest::newRow("postgres://, upper case") << "POSTGRES://nobody@127.0.0.1:1/none" << false;
+        QTest::newRow("parameters") << refused + "?connect_timeout=5&application_name=k" << true;
+        QTest::newRow("blanks around") << "  " + refused + " " << false;
+    }
+
+    void serverLocationIsKeptAtStart()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, installed);
+        TestRegister reg;
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        if (installed)
+            setProgramFolderWritableCheck([] { return false; });
+        const auto restore = qScopeGuard([] {
+            setProgramFolderWritableCheck(nullptr);
+            qunsetenv("XDG_DATA_HOME");
+        });
+        const bool defaultThere = QFileInfo::exists(MainWindow::defaultDbLocation());
+        setRegValue("DbLocation", location);
+        const QStringList registerFolder = folderContents(reg.dir());
+        const QStringList workingFolder = folderContents(QDir::currentPath());
+
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        CursorWatch watch(prompter);
+        MainWindow w;
+        int settingsOpened = 0;
+        bool busyOverSettings = false;
+        w.openSettings = [&] {
+            ++settingsOpened;
+            busyOverSettings = QGuiApplication::overrideCursor() != nullptr;
+        };
+        w.show();
+        w.load();
+
+        QCOMPARE(getRegValue("DbLocation"), location);
+        QCOMPARE(w.findChild<QLabel*>("pnSource")->text(), "Source : " + location + "   ");
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto prompt = prompter.prompts().first();
+        QCOMPARE(prompt.title, QString("Connection to database error:"));
+        QCOMPARE(prompt.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Critical);
+        QVERIFY2(prompt.text.startsWith("Error: -2147467259 "), qPrintable(prompt.text));
+        QVERIFY(prompt.text.endsWith("\rSelect correct database type and file, please!"));
+        QCOMPARE(settingsOpened, 1);
+        QCOMPARE(watch.busyMessages, 0);
+        QVERIFY(!busyOverSettings);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(w.documentModel()->itemCount(), 0);
+        QCOMPARE(w.tree()->nodeCount(), 0);
+        // Nothing made on disk: no default register, nothing beside the test's register,
+        // nothing in the working folder (where a location taken as a relative path would go).
+        QCOMPARE(QFileInfo::exists(MainWindow::defaultDbLocation()), defaultThere);
+        QCOMPARE(folderContents(data.path()), QStringList());
+        QCOMPARE(folderContents(reg.dir()), registerFolder);
+        QCOMPARE(folderContents(QDir::currentPath()), workingFolder);
+    }
+
+    // A zero-byte file named as the register fails like any file that is no register.
+    void emptyFileIsNoRegister()
+    {
+        TestRegister reg;
+        const QString empty = reg.dir() + "/Empty.mdb";
+        QFile file(empty);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setRegValue("DbLocation", empty);
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        int settingsOffered = 0;
+        w.openSettings = [&] { ++settingsOffered; };
+        w.show();
+        w.load();
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto prompt = prompter.prompts().first();
+        QCOMPARE(prompt.title, QString("Connection to database error:"));
+        QCOMPARE(prompt.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Critical);
+        QVERIFY(prompt.text.startsWith("Error: -2147467259 "));
+        QVERIFY(prompt.text.contains(empty));
+        QCOMPARE(settingsOffered, 1);
+        QCOMPARE(QFileInfo(empty).size(), 0);
+        QCOMPARE(getRegValue("DbLocation"), empty);
+    }
+
+    // A database on the server without a register gets the message an empty register file
+    // gets, naming the database, and the settings: not a silent tree without a root.
+    void emptyServerDatabaseIsNoRegister()
+    {
+        if (!ServerDatabase::available())
+            QSKIP(qPrintable(ServerDatabase::skipReason()));
+        TestRegister reg;
+        ServerDatabase empty;
+        QVERIFY(empty.isValid());
+        setRegValue("DbLocation", empty.location());
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        int settingsOffered = 0;
+        w.openSettings = [&] { ++settingsOffered; };
+        w.show();
+        w.load();
+        QCOMPARE(prompter.prompts().size(), 1);
+        const auto prompt = prompter.prompts().first();
+        QCOMPARE(prompt.title, QString("Connection to database error:"));
+        QCOMPARE(prompt.style, MsgBoxStyle::OkOnly + MsgBoxStyle::Critical);
+        QVERIFY2(prompt.text.startsWith("Error: -2147467259 "), qPrintable(prompt.text));
+        QVERIFY2(prompt.text.contains(withoutPasswords(empty.location()) + "' holds no register"),
+            qPrintable(prompt.text));
+        QCOMPARE(settingsOffered, 1);
+        QCOMPARE(w.tree()->nodeCount(), 0);
+        QCOMPARE(getRegValue("DbLocation"), empty.location());
+    }
+
+    // A location with a password that reached the options by other means than the settings
+    // dialog: neither the source panel nor the connection message shows the password.
+    void passwordIsNeverShown()
+    {
+        TestRegister reg;
+        setRegValue("DbLocation", "postgresql://nobody:Secret123@127.0.0.1:1/none");
+        ScriptedPrompter prompter;
+        prompter.answer(MsgBoxResult::Ok);
+        MainWindow w;
+        w.openSettings = [] {};
+        w.show();
+        w.load();
+        QCOMPARE(prompter.prompts().size(), 1);
+        QVERIFY2(!prompter.prompts().first().text.contains("Secret123"),
+            qPrintable(prompter.prompts().first().text));
+        QCOMPARE(
+            w.findChild<QLabel*>("pnSource")->text(), "Source : postgresql://nobody@127.0.0.1:1/none   ");
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "tst_start.moc"
